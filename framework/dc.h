@@ -33,6 +33,8 @@ public:
         return ::BitBlt(m_hDC, x, y, width, height, source->m_hDC, sx, sy, rop);
     }
     BOOL DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
+    int DrawText(LPCSTR text, LPRECT rect, UINT format) { return ::DrawTextA(m_hDC, text, -1, rect, format); }
+    BOOL DrawEdge(LPRECT rect, UINT edge, UINT flags) { return ::DrawEdge(m_hDC, rect, edge, flags); }
     void FillSolidRect(const RECT& rect, COLORREF color);
 
     // Selects an object for the lifetime of the returned guard, which puts the

@@ -19,14 +19,6 @@ CPoint PointOf(LPARAM lParam)
 
 CWnd::~CWnd() { UnsubclassWindow(); }
 
-CWnd* CWnd::FromHandlePermanent(HWND hwnd)
-{
-    DWORD_PTR refData = 0;
-    if (!hwnd || !::GetWindowSubclass(hwnd, &CWnd::SubclassProc, kSubclassId, &refData))
-        return nullptr;
-    return reinterpret_cast<CWnd*>(refData);
-}
-
 BOOL CWnd::SubclassWindow(HWND hwnd)
 {
     if (!hwnd || m_hWnd)
@@ -100,8 +92,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 
     if (message == WM_DRAWITEM) {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (item->CtlType != ODT_MENU && FromHandlePermanent(item->hwndItem) &&
-            ::SendMessageA(item->hwndItem, OCM_DRAWITEM, wParam, lParam)) {
+        // A control without a drawing handler of its own answers 0.
+        if (item->CtlType != ODT_MENU && ::SendMessageA(item->hwndItem, OCM_DRAWITEM, wParam, lParam)) {
             *result = TRUE;
             return TRUE;
         }
@@ -129,15 +121,10 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
         break;
     case AfxSig::h_DWU: {
         CDC dc = CDC::Borrow(reinterpret_cast<HDC>(wParam));
-        const HWND childHwnd = reinterpret_cast<HWND>(lParam);
-        CWnd view;  // unbound stand-in for a child without an object of its own
-        CWnd* child = FromHandlePermanent(childHwnd);
-        if (!child) {
-            view.m_hWnd = childHwnd;
-            child = &view;
-        }
-        *result = reinterpret_cast<LRESULT>((this->*h.h_DWU)(&dc, child, message - WM_CTLCOLORMSGBOX));
-        view.m_hWnd = nullptr;
+        CWnd child;  // an unbound view of the child: handlers only read its handle
+        child.m_hWnd = reinterpret_cast<HWND>(lParam);
+        *result = reinterpret_cast<LRESULT>((this->*h.h_DWU)(&dc, &child, message - WM_CTLCOLORMSGBOX));
+        child.m_hWnd = nullptr;
         break;
     }
     case AfxSig::v_UL:

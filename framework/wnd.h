@@ -20,9 +20,6 @@ public:
     HWND GetSafeHwnd() const { return m_hWnd; }
     operator HWND() const { return m_hWnd; }  // NOLINT
 
-    // The bound object of a window, or null when the window has none.
-    static CWnd* FromHandlePermanent(HWND hwnd);
-
     BOOL SubclassWindow(HWND hwnd);
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
     HWND UnsubclassWindow();
