@@ -4,6 +4,8 @@
 #include "cstring.h"
 #include "dc.h"
 #include "dialog.h"
+#include "exception.h"
+#include "file.h"
 #include "gdi.h"
 #include "geometry.h"
 #include "static_control.h"

@@ -32,3 +32,7 @@ BOOL CCmdTarget::OnCmdMsg(UINT id, UINT code)
     (this->*entry->handler.cmd)();
     return TRUE;
 }
+
+void CCmdTarget::BeginWaitCursor() { ::SetCursor(::LoadCursor(nullptr, IDC_WAIT)); }
+
+void CCmdTarget::EndWaitCursor() { ::SetCursor(::LoadCursor(nullptr, IDC_ARROW)); }

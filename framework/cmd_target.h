@@ -10,6 +10,10 @@ public:
     // Runs the mapped handler of a command; false when none is mapped.
     virtual BOOL OnCmdMsg(UINT id, UINT code);
 
+    // The busy cursor while a long command runs.
+    void BeginWaitCursor();
+    void EndWaitCursor();
+
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();
     virtual const AFX_MSGMAP* GetMessageMap() const;

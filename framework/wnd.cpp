@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "dc.h"
+#include "exception.h"
 #include "gdi.h"
 #include "win_app.h"
 
@@ -49,7 +50,13 @@ LRESULT CALLBACK CWnd::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     CWnd* wnd = reinterpret_cast<CWnd*>(refData);
     const MSG outer = wnd->m_currentMsg;  // messages nest: restore the outer one afterwards
     wnd->m_currentMsg = MSG{hwnd, message, wParam, lParam, 0, {0, 0}};
-    const LRESULT result = wnd->WindowProc(message, wParam, lParam);
+    LRESULT result = 0;
+    try {
+        result = wnd->WindowProc(message, wParam, lParam);
+    } catch (const CException& error) {
+        // A failed command is reported once; the window goes on.
+        error.ReportError();
+    }
     wnd->m_currentMsg = outer;
     if (message == WM_NCDESTROY)
         wnd->UnsubclassWindow();
