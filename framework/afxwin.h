@@ -7,6 +7,7 @@
 #include "exception.h"
 #include "file.h"
 #include "gdi.h"
+#include "handle.h"
 #include "geometry.h"
 #include "static_control.h"
 #include "win_app.h"

@@ -2,6 +2,8 @@
 
 #include <process.h>
 
+#include "handle.h"
+
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CWinThread, CCmdTarget)
@@ -12,19 +14,6 @@ namespace {
 struct ThreadStart {
     CWinThread* thread;
     HANDLE started;
-};
-
-// Closes a kernel handle when it goes out of scope.
-class ScopedHandle {
-public:
-    explicit ScopedHandle(HANDLE handle) : m_handle(handle) {}
-    ~ScopedHandle() { if (m_handle) ::CloseHandle(m_handle); }
-    ScopedHandle(const ScopedHandle&) = delete;
-    ScopedHandle& operator=(const ScopedHandle&) = delete;
-    HANDLE get() const { return m_handle; }
-
-private:
-    HANDLE m_handle;
 };
 }  // namespace
 
@@ -38,7 +27,7 @@ BOOL CWinThread::CreateThread(DWORD createFlags, UINT stackSize, LPSECURITY_ATTR
 {
     if (createFlags & CREATE_SUSPENDED)
         return FALSE;  // the caller waits for the start, which a suspended thread never makes
-    ScopedHandle started(::CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    CHandle started(::CreateEventA(nullptr, TRUE, FALSE, nullptr));
     if (!started.get())
         return FALSE;
     ThreadStart start{this, started.get()};

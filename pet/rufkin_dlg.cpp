@@ -66,9 +66,12 @@ void CRufkinDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CRufkinDlg::OnInitDialog()
 {
-    // The named event lives as long as the process: it marks the running toy.
-    ::CreateEventA(nullptr, FALSE, FALSE, kInstanceEventName);
-    if (::GetLastError() == ERROR_ALREADY_EXISTS)
+    // The named event marks the running toy for as long as the process lives.
+    static CHandle instanceMarker;
+    const HANDLE marker = ::CreateEventA(nullptr, FALSE, FALSE, kInstanceEventName);
+    const DWORD error = ::GetLastError();
+    instanceMarker.Attach(marker);
+    if (error == ERROR_ALREADY_EXISTS)
         RefuseSecondInstance();
 
     CBitmapDialog::OnInitDialog();
