@@ -30,12 +30,33 @@ BLACK = (0x00, 0x00, 0x00)
 OUTLINE = (0x3A, 0x2A, 0x1F)      # the dog's dark brown line colour
 INK = (0x10, 0x10, 0x10)          # darkest colour allowed where black is the key
 
-# Areas the programs paint over; the pictures keep them one flat colour.
-# (x0, y0, x1, y1), inclusive.
+# The part of each panel a window shows at 96 DPI (width, height): it draws
+# the bitmap unscaled at its top-left and never shows the rest.
+SHOWN = {
+    "pet_msgbox.bmp": (679, 187),
+    "installer_panel.bmp": (489, 261),
+    "installer_msgbox.bmp": (473, 179),
+}
+
+# Areas the programs paint over, or that larger windows show; the pictures
+# keep them one flat colour.  (x0, y0, x1, y1), inclusive.
 PLAIN = {
-    "pet_msgbox.bmp": [(78, 24, 456, 150), (10, 140, 300, 165), (46, 60, 89, 96)],
-    "installer_panel.bmp": [(80, 65, 480, 300), (80, 328, 600, 357)],
-    "installer_msgbox.bmp": [(55, 55, 440, 135), (20, 158, 495, 182)],
+    # message text, picture, and the four buttons
+    "pet_msgbox.bmp": [(91, 26, 531, 137), (54, 65, 97, 101), (12, 133, 341, 172)],
+    # group box, check box and buttons; then what only a larger window shows
+    "installer_panel.bmp": [(81, 63, 478, 250), (489, 63, 616, 368), (15, 261, 616, 368)],
+    # group box with the text, buttons
+    "installer_msgbox.bmp": [(39, 28, 443, 136), (202, 148, 440, 167)],
+}
+
+# Edge lines that must be whole within the shown part: each one unbroken
+# colour, darker than the panel at `inside`.  (x0, y0, x1, y1), inclusive.
+EDGES = {
+    "pet_msgbox.bmp": ((91, 26), [(0, 0, 568, 0), (0, 0, 0, 186), (0, 186, 568, 186)]),
+    # Top and left only: the right and bottom of the window move with the DPI.
+    "installer_panel.bmp": ((100, 100), [(14, 0, 616, 0), (14, 92, 14, 368)]),
+    "installer_msgbox.bmp": ((100, 100), [(0, 0, 472, 0), (0, 178, 472, 178),
+                                          (0, 0, 0, 178), (472, 0, 472, 178)]),
 }
 
 
@@ -432,6 +453,28 @@ def check_plain(name, w, rgb):
     return errors
 
 
+def check_edges(name, w, rgb):
+    errors = []
+    if name not in EDGES:
+        return errors
+    (ix, iy), lines = EDGES[name]
+    inside = px(rgb, w, ix, iy)
+    for x0, y0, x1, y1 in lines:
+        colours = {px(rgb, w, x, y) for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)}
+        if len(colours) != 1 or sum(next(iter(colours))) >= sum(inside):
+            errors.append("edge %s is not one line darker than the panel" % ((x0, y0, x1, y1),))
+    return errors
+
+
+def check_hidden_cut_away(name, w, h, rgb, key):
+    """Everything the window never shows is key colour, so nothing of the
+    shape is cut off by the window's edge."""
+    sw, sh = SHOWN[name]
+    n = sum(1 for y in range(h) for x in range(w)
+            if (x >= sw or y >= sh) and px(rgb, w, x, y) != key)
+    return ["%d pixel(s) of the shape lie outside the shown %dx%d" % (n, sw, sh)] if n else []
+
+
 def near_white_ok(c):
     return max(c) <= 0xE0
 
@@ -468,8 +511,11 @@ def build():
     replace_colour(rgb, BLACK, INK)
     keep("installer_msgbox.bmp", 515, 213, rgb)
 
+    errors += ["pet_msgbox.bmp: " + e for e in
+               check_hidden_cut_away("pet_msgbox.bmp", *results["pet_msgbox.bmp"], BLACK)]
+
     for name, (w, h, rgb) in results.items():
-        errors += [name + ": " + e for e in check_plain(name, w, rgb)]
+        errors += [name + ": " + e for e in check_plain(name, w, rgb) + check_edges(name, w, rgb)]
 
     rgb, clear = icon_pixels("pet_icon.svg", 64, OUTLINE)
     write_file("pet.ico", ico([(64, 64, 24, 0, ico_image_24(64, 64, rgb, clear))]))
@@ -479,6 +525,12 @@ def build():
         rgb, clear = icon_pixels("installer_icon%d.svg" % size, size, (0x2A, 0x2E, 0x3A))
         images.append((size, size, 8, 0, ico_image_8(size, size, rgb, clear)))
     write_file("installer.ico", ico(images))
+
+    # The warning picture sits on the pet panel; its background must match.
+    mark, panel = results["exclamation.bmp"], results["pet_msgbox.bmp"]
+    picture_x, picture_y = 54, 65
+    if px(mark[2], mark[0], 0, 0) != px(panel[2], panel[0], picture_x, picture_y):
+        errors.append("exclamation.bmp: background differs from the pet panel")
 
     if errors:
         sys.exit("artgen: problems found:\n  " + "\n  ".join(errors))
@@ -527,7 +579,8 @@ def enlarge(w, h, rgb, scale):
 
 def preview(folder):
     """PNG previews read back from the generated files; small pictures are
-    enlarged, and a second copy outlines the areas the programs paint on."""
+    enlarged, a second copy outlines the areas the programs paint on, and a
+    third is cropped to what the window shows at 96 DPI."""
     os.makedirs(folder, exist_ok=True)
     areas = dict(PLAIN)
     # BARK button at 1.5 x 1.625 px per dialog unit and at a larger scale.
@@ -548,6 +601,11 @@ def preview(folder):
                 out = "preview-%s%s.png" % (name[:-4], "-areas" if marks else "")
                 with open(os.path.join(folder, out), "wb") as f:
                     f.write(encode_png(w * scale, h * scale, enlarge(w, h, img, scale)))
+            if name in SHOWN:
+                sw, sh = SHOWN[name]
+                crop = b"".join(rgb[3 * w * y:3 * (w * y + sw)] for y in range(sh))
+                with open(os.path.join(folder, "preview-%s-shown.png" % name[:-4]), "wb") as f:
+                    f.write(encode_png(sw, sh, crop))
         elif name.endswith(".ico"):
             for size, rgb, clear in read_ico(data):
                 img = bytearray(rgb)

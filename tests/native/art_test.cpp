@@ -3,7 +3,10 @@
 // a key colour (white for the dog, black elsewhere) is cut away.  A key pixel
 // inside the shape punches a hole, and an antialiased rim that is almost the
 // key colour shows as a fringe, so both are checked here, along with the flat
-// areas the programs draw their text and buttons on.
+// areas the programs draw their text and buttons on.  The dialogs show each
+// panel unscaled from its top-left corner and, at 96 DPI, only part of it:
+// pet_msgbox 679 x 187, installer_panel 489 x 261, installer_msgbox 473 x 179
+// pixels; coordinates below come from those windows under Wine.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +30,7 @@ using Rgb = std::uint32_t; // 0xRRGGBB
 
 constexpr Rgb kWhite = 0xFFFFFF;
 constexpr Rgb kBlack = 0x000000;
+constexpr Rgb kFur = 0xE8A85A;
 
 std::string artPath(const std::string& name)
 {
@@ -316,7 +320,7 @@ TEST_P(ArtCutout, RimIsClearlyNotKeyColour)
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ArtCutout,
     ::testing::Values(CutoutCase{"dog.bmp", kWhite, 0x1F, true, true, true, true},
-                      CutoutCase{"pet_msgbox.bmp", kBlack, 0x30, false, true, false, true},
+                      CutoutCase{"pet_msgbox.bmp", kBlack, 0x30, false, true, true, true},
                       CutoutCase{"installer_panel.bmp", kBlack, 0x30, true, false, true, false}),
     fileName<CutoutCase>);
 
@@ -355,15 +359,21 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ArtRegion,
         RegionCase{"DogIsDrawn", "dog.bmp", {0, 0, 199, 188}, kWhite, 0.2, 0.8},
         RegionCase{"DogUnderBarkButton", "dog.bmp", {70, 115, 120, 145}, kWhite, 0, 0},
         RegionCase{"DogUnderLargeBarkButton", "dog.bmp", {98, 148, 152, 172}, kWhite, 0, 0},
-        // Left of x = 569 is the panel; right of it the dog stands out over
-        // black, a real stretch of dog and not just the panel's edge.
-        RegionCase{"PetPanelHasNoBlack", "pet_msgbox.bmp", {0, 0, 568, 225}, kBlack, 0, 0},
-        RegionCase{"PetDogPastThePanel", "pet_msgbox.bmp", {600, 0, 688, 225}, kBlack, 0.2, 0.9},
+        // Within the shown 679 x 187, left of x = 569 is the panel; right of
+        // it the dog stands out over black, a real stretch of dog and not just
+        // the panel's edge.  Beyond what the window shows is all cut away, so
+        // neither panel nor dog is clipped by the window's edge.
+        RegionCase{"PetPanelHasNoBlack", "pet_msgbox.bmp", {0, 0, 568, 186}, kBlack, 0, 0},
+        RegionCase{"PetDogPastThePanel", "pet_msgbox.bmp", {569, 0, 678, 186}, kBlack, 0.2, 0.9},
+        RegionCase{"PetBelowShown", "pet_msgbox.bmp", {0, 187, 688, 225}, kBlack, 1, 1},
+        RegionCase{"PetRightOfShown", "pet_msgbox.bmp", {679, 0, 688, 225}, kBlack, 1, 1},
         // The strip is cut away except where the padlock pokes into it near the top.
         RegionCase{"InstallerStrip", "installer_panel.bmp", {0, 0, 13, 368}, kBlack, 0.75, 0.97},
         RegionCase{"InstallerStripAbovePadlock", "installer_panel.bmp", {0, 0, 13, 15}, kBlack, 1, 1},
         RegionCase{"InstallerStripBelowPadlock", "installer_panel.bmp", {0, 100, 13, 368}, kBlack, 1, 1},
         RegionCase{"InstallerPanelHasNoBlack", "installer_panel.bmp", {14, 0, 616, 368}, kBlack, 0, 0},
+        // The dog sits left of the group box, below the padlock, in view.
+        RegionCase{"InstallerDogInLeftColumn", "installer_panel.bmp", {15, 92, 80, 260}, kFur, 0.02, 0.5},
         RegionCase{"InstallerMsgboxHasNoBlack", "installer_msgbox.bmp", {0, 0, 514, 212}, kBlack, 0, 0}),
     whatName<RegionCase>);
 
@@ -392,14 +402,60 @@ TEST_P(ArtPlainArea, IsOneFlatLightColour)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ArtPlainArea,
-    ::testing::Values(PlainCase{"PetText", "pet_msgbox.bmp", {78, 24, 456, 150}},
-                      PlainCase{"PetButtons", "pet_msgbox.bmp", {10, 140, 300, 165}},
-                      PlainCase{"PetIcon", "pet_msgbox.bmp", {46, 60, 89, 96}},
-                      PlainCase{"InstallerControls", "installer_panel.bmp", {80, 65, 480, 300}},
-                      PlainCase{"InstallerButtons", "installer_panel.bmp", {80, 328, 600, 357}},
-                      PlainCase{"InstallerMsgText", "installer_msgbox.bmp", {55, 55, 440, 135}},
-                      PlainCase{"InstallerMsgButton", "installer_msgbox.bmp", {20, 158, 495, 182}}),
+    ::testing::Values(PlainCase{"PetText", "pet_msgbox.bmp", {91, 26, 531, 137}},
+                      PlainCase{"PetPicture", "pet_msgbox.bmp", {54, 65, 97, 101}},
+                      PlainCase{"PetButtons", "pet_msgbox.bmp", {12, 133, 341, 172}},
+                      // Group box, check box and buttons.
+                      PlainCase{"InstallerControls", "installer_panel.bmp", {81, 63, 478, 250}},
+                      // Shown only by a larger window (higher DPI): no drawing
+                      // there can be cut in two at 96 DPI.
+                      PlainCase{"InstallerRightOfShown", "installer_panel.bmp", {489, 63, 616, 368}},
+                      PlainCase{"InstallerBelowShown", "installer_panel.bmp", {15, 261, 616, 368}},
+                      PlainCase{"InstallerMsgGroupBox", "installer_msgbox.bmp", {39, 28, 443, 136}},
+                      PlainCase{"InstallerMsgButtons", "installer_msgbox.bmp", {202, 148, 440, 167}}),
     whatName<PlainCase>);
+
+// ---------------------------------------------------------------------------
+// Edge lines that bound the shown part of a panel are whole there, not cut
+// off by the window or broken by a drawing.
+
+struct EdgeCase {
+    const char* what;
+    const char* file;
+    Rect line;
+    int insideX, insideY; // a point of plain panel
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.file; }
+
+class ArtEdge : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(ArtEdge, IsOneUnbrokenLineDarkerThanThePanel)
+{
+    const EdgeCase& c = GetParam();
+    const Bitmap bmp = loadBitmap(c.file);
+    ASSERT_EQ(bmp.error, "");
+    const Rgb line = bmp.at(c.line.x0, c.line.y0);
+    const Rgb panel = bmp.at(c.insideX, c.insideY);
+    EXPECT_EQ(countIn(bmp, c.line, [line](Rgb p) { return p != line; }), 0);
+    EXPECT_LT(red(line) + green(line) + blue(line), red(panel) + green(panel) + blue(panel));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ArtEdge,
+    ::testing::Values(
+        // The dog covers the panel's right edge; the other three show whole.
+        EdgeCase{"PetTop", "pet_msgbox.bmp", {0, 0, 568, 0}, 91, 26},
+        EdgeCase{"PetLeft", "pet_msgbox.bmp", {0, 0, 0, 186}, 91, 26},
+        EdgeCase{"PetBottom", "pet_msgbox.bmp", {0, 186, 568, 186}, 91, 26},
+        // Only top and left: the window's right and bottom move with the DPI.
+        EdgeCase{"InstallerTop", "installer_panel.bmp", {14, 0, 616, 0}, 100, 100},
+        EdgeCase{"InstallerLeftBelowPadlock", "installer_panel.bmp", {14, 92, 14, 368}, 100, 100},
+        // A rectangular window: the line runs round exactly the shown part.
+        EdgeCase{"InstallerMsgTop", "installer_msgbox.bmp", {0, 0, 472, 0}, 100, 100},
+        EdgeCase{"InstallerMsgBottom", "installer_msgbox.bmp", {0, 178, 472, 178}, 100, 100},
+        EdgeCase{"InstallerMsgLeft", "installer_msgbox.bmp", {0, 0, 0, 178}, 100, 100},
+        EdgeCase{"InstallerMsgRight", "installer_msgbox.bmp", {472, 0, 472, 178}, 100, 100}),
+    whatName<EdgeCase>);
 
 TEST(ArtExclamation, BackgroundMatchesThePanelItSitsOn)
 {
@@ -407,7 +463,7 @@ TEST(ArtExclamation, BackgroundMatchesThePanelItSitsOn)
     const Bitmap panel = loadBitmap("pet_msgbox.bmp");
     ASSERT_EQ(mark.error, "");
     ASSERT_EQ(panel.error, "");
-    const Rgb under = panel.at(46, 60);
+    const Rgb under = panel.at(54, 65); // where the picture control sits
     for (const int x : {0, mark.width - 1})
         for (const int y : {0, mark.height - 1})
             EXPECT_EQ(mark.at(x, y), under) << "corner " << x << "," << y;
