@@ -164,14 +164,13 @@ BOOL CBitmapDialog::ApplyBitmapOutline()
     BITMAP info{};
     if (!m_pBackground->GetBitmap(&info))
         return FALSE;
-    const std::vector<shape::Colour> pixels = outline::ReadPixels(*m_pBackground, info.bmWidth, info.bmHeight);
-    if (pixels.empty())
+    std::vector<shape::Run> runs;
+    if (!outline::ReadShapeRuns(*m_pBackground, std::min<int>(info.bmWidth, client.Width()),
+                                std::min<int>(info.bmHeight, client.Height()), m_crShapeKey, client.left, client.top,
+                                runs))
         return FALSE;
-    const shape::PixelGrid grid{pixels.data(), std::min<int>(info.bmWidth, client.Width()),
-                                std::min<int>(info.bmHeight, client.Height()), info.bmWidth};
-    CRgn runs;
-    if (!outline::CreateRunsRegion(runs, shape::ComputeShapeRuns(grid, m_crShapeKey, client.left, client.top)) ||
-        outline.CombineRgn(&outline, &runs, RGN_OR) == ERROR)
+    CRgn picture;
+    if (!outline::CreateRunsRegion(picture, runs) || outline.CombineRgn(&outline, &picture, RGN_OR) == ERROR)
         return FALSE;
     return SetWindowRgn(outline, TRUE);
 }
