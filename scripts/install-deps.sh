@@ -7,7 +7,7 @@ PACKAGES=(
   cmake g++ ninja-build googletest libgtest-dev                 # native build and tests
   g++-mingw-w64-x86-64 mingw-w64-tools                          # cross build
   wine64 wine                                                   # recommends bring X extensions, fonts, sound
-  xvfb xdotool imagemagick                                      # headless display, input, screenshots
+  xvfb xdotool imagemagick x11-utils                            # headless display, input, screenshots
   pulseaudio pulseaudio-utils sox                               # hearing what the programs play
   zip fonts-dejavu-core
 )
