@@ -76,8 +76,12 @@ BOOL CRufkinDlg::OnInitDialog()
 
     CBitmapDialog::OnInitDialog();
 
-    if (!CheckSoundFile())
-        OnCancel();  // the dialog ends, unseen, once initialisation is over
+    // Ending the dialog here is not enough: Wine still shows a dialog whose
+    // template is visible once WM_INITDIALOG returns, even after EndDialog.
+    if (!CheckSoundFile()) {
+        OnCancel();
+        std::exit(0);
+    }
 
     AddAboutEntry();
     SetAppIcon(*this, m_hAppIcon);
