@@ -1,5 +1,8 @@
 #include "message_box_variant.h"
 
+#include "button_colours.h"
+#include "button_palette.h"
+
 namespace msgbox {
 
 namespace {
@@ -11,12 +14,6 @@ constexpr int kPetPicture = 133;
 constexpr unsigned kInstallerTemplate = 133;
 constexpr unsigned kInstallerBackground = 135;
 constexpr int kInstallerText = 1003;
-
-// Kit colour slots.
-constexpr int kSlotHotFace = 0;
-constexpr int kSlotHotText = 1;
-constexpr int kSlotFace = 2;
-constexpr int kSlotFocusFace = 4;
 
 std::vector<ButtonAction> PetButtonSet(int set)
 {
@@ -63,8 +60,9 @@ std::vector<ButtonAction> InstallerButtonSet(int set)
 
 std::vector<SlotColour> GreenWhenHot()
 {
-    return {{kSlotHotText, kHotGreen}, {kSlotHotFace, kButtonFace}, {kSlotFace, kButtonFace},
-            {kSlotFocusFace, kButtonFace}};
+    using namespace buttonkit;
+    return {{kHotText, colours::kHotGreen}, {kHotBackground, colours::kButtonFace},
+            {kNormalBackground, colours::kButtonFace}, {kFocusBackground, colours::kButtonFace}};
 }
 
 }  // namespace
@@ -78,8 +76,8 @@ const Variant& PetVariant()
         kPetPicture,
         {{kIdOk, GreenWhenHot()},
          {kIdCancel,
-          {{kSlotHotFace, kButtonFace}, {kSlotHotText, kHotRed}, {kSlotFace, kButtonFace},
-           {kSlotFocusFace, kButtonFace}}},
+          {{buttonkit::kHotBackground, colours::kButtonFace}, {buttonkit::kHotText, colours::kHotRed},
+           {buttonkit::kNormalBackground, colours::kButtonFace}, {buttonkit::kFocusBackground, colours::kButtonFace}}},
          {kIdYes, GreenWhenHot()},
          {kIdNo, GreenWhenHot()}},
         false,

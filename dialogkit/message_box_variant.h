@@ -22,11 +22,6 @@ constexpr int kIdNo = 7;
 // The toy's message text; clicks on it are taken and ignored.
 constexpr int kPetTextControl = 131;
 
-// Colours, 0x00BBGGRR.
-constexpr std::uint32_t kButtonFace = 0xF0EBE9;   // light grey-blue
-constexpr std::uint32_t kHotGreen = 0x25660B;     // dark green
-constexpr std::uint32_t kHotRed = 0x0000FF;       // red
-
 struct SlotColour {
     int slot;
     std::uint32_t colour;

@@ -1,6 +1,7 @@
 #include "movano_dlg.h"
 
 #include "app_icon.h"
+#include "button_colours.h"
 #include "desktop_shortcut.h"
 #include "install_platform.h"
 #include "keymar_app.h"
@@ -8,15 +9,6 @@
 
 namespace {
 constexpr COLORREF kOutlineKey = RGB(0, 0, 0);  // the black strip is cut away
-
-// Kit colour slots and the installer's button colours.
-constexpr BYTE kSlotHotFace = 0;
-constexpr BYTE kSlotHotText = 1;
-constexpr BYTE kSlotFace = 2;
-constexpr BYTE kSlotFocusFace = 4;
-constexpr COLORREF kButtonFace = RGB(233, 235, 240);
-constexpr COLORREF kContinueHotText = RGB(11, 102, 37);
-constexpr COLORREF kExitHotText = RGB(255, 0, 0);
 
 constexpr char kContinueTip[] = "Starts installation";
 constexpr char kExitTip[] = "Stops the installation";
@@ -59,18 +51,19 @@ BOOL CMovanoDlg::OnInitDialog()
     m_bClearStatics = TRUE;
     m_bDragAnywhere = TRUE;
 
-    StyleButton(m_btnContinue, kContinueHotText, kContinueTip);
-    StyleButton(m_btnExit, kExitHotText, kExitTip);
+    StyleButton(m_btnContinue, colours::kHotGreen, kContinueTip);
+    StyleButton(m_btnExit, colours::kHotRed, kExitTip);
     return FALSE;  // no initial focus
 }
 
 void CMovanoDlg::StyleButton(CXPStyleButtonST& button, COLORREF hotText, const char* tooltip)
 {
     button.SetThemeHelper(&theApp.m_themeHelper);
-    button.SetColor(kSlotHotText, hotText);
-    button.SetColor(kSlotHotFace, kButtonFace);
-    button.SetColor(kSlotFace, kButtonFace);
-    button.SetColor(kSlotFocusFace, kButtonFace);
+    using namespace buttonkit;
+    button.SetColor(kHotText, hotText);
+    button.SetColor(kHotBackground, colours::kButtonFace);
+    button.SetColor(kNormalBackground, colours::kButtonFace);
+    button.SetColor(kFocusBackground, colours::kButtonFace);
     button.SetTooltipText(tooltip, TRUE);
     button.ActivateTooltip(TRUE);
 }

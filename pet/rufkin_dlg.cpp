@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "about_dlg.h"
+#include "button_colours.h"
 #include "app_icon.h"
 #include "bark_thread.h"
 #include "current_directory.h"
@@ -14,18 +15,8 @@
 namespace {
 constexpr char kInstanceEventName[] = "Rufkin";
 constexpr char kAlreadyRunningMessage[] = "\n\nInstance of this program is already running on this PC ...\n";
-constexpr COLORREF kDogOutlineKey = RGB(255, 255, 255);  // the dog is drawn on white
+constexpr COLORREF kDogOutlineKey = colours::kWhite;  // the dog is drawn on white
 constexpr UINT kSystemCommandMask = 0xFFF0;              // the low four bits are the system's
-
-// Kit colour slots and the toy's button colours.
-constexpr BYTE kSlotHotFace = 0;
-constexpr BYTE kSlotHotText = 1;
-constexpr BYTE kSlotFace = 2;
-constexpr BYTE kSlotFocusFace = 4;
-constexpr BYTE kSlotFocusText = 5;
-constexpr COLORREF kPeach = RGB(255, 212, 169);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 void ShowStartupMessage(const std::string& text)
 {
@@ -129,11 +120,12 @@ void CRufkinDlg::AddAboutEntry()
 
 void CRufkinDlg::ColourButton(CXPStyleButtonST& button)
 {
-    button.SetColor(kSlotFocusText, kWhite);
-    button.SetColor(kSlotHotFace, kPeach);
-    button.SetColor(kSlotFocusFace, kPeach);
-    button.SetColor(kSlotHotText, kRed);
-    button.SetColor(kSlotFace, kPeach);
+    using namespace buttonkit;
+    button.SetColor(kFocusText, colours::kWhite);
+    button.SetColor(kHotBackground, colours::kPeach);
+    button.SetColor(kFocusBackground, colours::kPeach);
+    button.SetColor(kHotText, colours::kHotRed);
+    button.SetColor(kNormalBackground, colours::kPeach);
 }
 
 void CRufkinDlg::OnSysCommand(UINT id, LPARAM lParam)
