@@ -7,6 +7,7 @@ constexpr int kMaxClassChars = 256;
 
 struct Search {
     DWORD processId;
+    const std::string& className;
     std::vector<HWND> found;
 };
 
@@ -15,7 +16,7 @@ BOOL CALLBACK Collect(HWND window, LPARAM param)
     auto* search = reinterpret_cast<Search*>(param);
     DWORD owner = 0;
     ::GetWindowThreadProcessId(window, &owner);
-    if (owner == search->processId && ClassOf(window) == kDialogClass)
+    if (owner == search->processId && ClassOf(window) == search->className)
         search->found.push_back(window);
     return TRUE;
 }
@@ -35,12 +36,14 @@ std::string ClassOf(HWND window)
     return name;
 }
 
-std::vector<HWND> DialogsOf(DWORD processId)
+std::vector<HWND> TopWindowsOf(DWORD processId, const std::string& className)
 {
-    Search search{processId, {}};
+    Search search{processId, className, {}};
     ::EnumWindows(&Collect, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
+
+std::vector<HWND> DialogsOf(DWORD processId) { return TopWindowsOf(processId, kDialogClass); }
 
 std::vector<HWND> VisibleDialogsOf(DWORD processId)
 {

@@ -12,6 +12,9 @@
 std::string WindowText(HWND window);
 std::string ClassOf(HWND window);
 
+// The top-level windows of the process of the window class, visible or not.
+std::vector<HWND> TopWindowsOf(DWORD processId, const std::string& className);
+
 // The top-level dialogs of the process, visible or not.
 std::vector<HWND> DialogsOf(DWORD processId);
 
