@@ -8,6 +8,27 @@
 namespace {
 constexpr char kTrackbarClass[] = "msctls_trackbar32";
 constexpr int kClassNameChars = 255;
+
+// A bitmap of the source's size and format with its pixels; null on failure.
+std::unique_ptr<CBitmap> CopyOf(CBitmap* source)
+{
+    BITMAP info{};
+    if (!source || !source->GetBitmap(&info))
+        return nullptr;
+    CDC sourceDC;
+    if (!sourceDC.CreateCompatibleDC(nullptr))
+        return nullptr;
+    const auto sourceSelection = sourceDC.Select(*source);
+    auto copy = std::make_unique<CBitmap>();
+    if (!copy->CreateCompatibleBitmap(&sourceDC, info.bmWidth, info.bmHeight))
+        return nullptr;
+    CDC copyDC;
+    if (!copyDC.CreateCompatibleDC(nullptr))
+        return nullptr;
+    const auto copySelection = copyDC.Select(*copy);
+    copyDC.BitBlt(0, 0, info.bmWidth, info.bmHeight, &sourceDC, 0, 0, SRCCOPY);
+    return copy;
+}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CBitmapDialog, CDialog)
@@ -34,8 +55,6 @@ CBitmapDialog::CBitmapDialog(const BackgroundSource& source)
     UseFirstSource(source);
 }
 
-CBitmapDialog::~CBitmapDialog() { ReleaseBackground(); }
-
 void CBitmapDialog::UseFirstSource(const BackgroundSource& source)
 {
     if (source.name)
@@ -46,8 +65,13 @@ void CBitmapDialog::UseFirstSource(const BackgroundSource& source)
         UseBackground(source.bitmap);
 }
 
+// A null bitmap (a failed load or copy) leaves the dialog without background;
+// its outline then changes at the next rebuild.
 BOOL CBitmapDialog::TakeOwnedBackground(std::unique_ptr<CBitmap> bitmap)
 {
+    ReleaseBackground();
+    if (!bitmap)
+        return FALSE;
     m_ownedBackground = std::move(bitmap);
     m_pBackground = m_ownedBackground.get();
     m_bHasBackground = TRUE;
@@ -59,42 +83,22 @@ BOOL CBitmapDialog::LoadBackground(UINT bitmapId) { return LoadBackground(MAKEIN
 
 BOOL CBitmapDialog::LoadBackground(LPCSTR bitmapName, LPCSTR filePath)
 {
-    ReleaseBackground();
     if (bitmapName) {
         auto bitmap = std::make_unique<CBitmap>();
         if (!bitmap->LoadBitmap(bitmapName))
-            return FALSE;
+            bitmap.reset();
         return TakeOwnedBackground(std::move(bitmap));
     }
     CBitmap loaded;  // only copied from, then freed
     if (!filePath ||
         !loaded.Attach(::LoadImageA(nullptr, filePath, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION | LR_LOADFROMFILE)))
-        return FALSE;
+        return TakeOwnedBackground(nullptr);
     return CopyBackground(&loaded);
 }
 
-BOOL CBitmapDialog::CopyBackground(CBitmap* source)
-{
-    ReleaseBackground();
-    BITMAP info{};
-    if (!source || !source->GetBitmap(&info))
-        return FALSE;
-    CDC sourceDC;
-    if (!sourceDC.CreateCompatibleDC(nullptr))
-        return FALSE;
-    const auto sourceSelection = sourceDC.Select(*source);
-    auto copy = std::make_unique<CBitmap>();
-    if (!copy->CreateCompatibleBitmap(&sourceDC, info.bmWidth, info.bmHeight))
-        return FALSE;
-    {
-        CDC copyDC;
-        if (!copyDC.CreateCompatibleDC(nullptr))
-            return FALSE;
-        const auto copySelection = copyDC.Select(*copy);
-        copyDC.BitBlt(0, 0, info.bmWidth, info.bmHeight, &sourceDC, 0, 0, SRCCOPY);
-    }
-    return TakeOwnedBackground(std::move(copy));
-}
+// The copy is made before the previous background goes, so a dialog may
+// copy its own background.
+BOOL CBitmapDialog::CopyBackground(CBitmap* source) { return TakeOwnedBackground(CopyOf(source)); }
 
 void CBitmapDialog::UseBackground(CBitmap* bitmap)
 {

@@ -20,9 +20,10 @@ public:
     explicit CBitmapDialog(UINT templateId, CWnd* parent = nullptr, const BackgroundSource& source = {});
     explicit CBitmapDialog(LPCSTR templateName, CWnd* parent = nullptr, const BackgroundSource& source = {});
     explicit CBitmapDialog(const BackgroundSource& source = {});
-    ~CBitmapDialog() override;
 
-    // Background operations. Each drops the previous background first.
+    // Background operations. Each drops the previous background first; one
+    // that fails leaves the dialog without background, and the next outline
+    // computation gives the plain window rectangle.
     BOOL LoadBackground(UINT bitmapId);
     BOOL LoadBackground(LPCSTR bitmapName, LPCSTR filePath);  // name null: load the file
     BOOL CopyBackground(CBitmap* source);
