@@ -11,6 +11,7 @@
 #include "controls.h"
 #include "message_box_variant.h"
 #include "movano.h"
+#include "message_box_probe.h"
 #include "process.h"
 #include "top_windows.h"
 #include "window_region.h"
@@ -25,7 +26,7 @@ constexpr int kPanelFrame = -1;
 
 ChildProcess StartProbe(int buttonSet)
 {
-    return ChildProcess(kInstallerProbe, std::to_string(buttonSet) + " \"" + kMessage + "\"", "");
+    return StartMessageBoxProbe(kInstallerProbe, buttonSet, kMessage);
 }
 
 bool IsInstallerBox(HWND window) { return ::GetDlgItem(window, movano::kBoxText) != nullptr; }
@@ -83,15 +84,6 @@ TEST_P(InstallerMessageBoxSetTest, ShowsTheSetsButtonsOnATopmostRectangle)
 INSTANTIATE_TEST_SUITE_P(InstallerSets, InstallerMessageBoxSetTest, testing::ValuesIn(kButtonSets),
                          [](const testing::TestParamInfo<ButtonSetCase>& tested) { return tested.param.name; });
 
-// An answer is a click on `button`, or else a press of `key`.
-struct AnswerCase {
-    const char* name;
-    int set;
-    int button;
-    UINT key;
-    DWORD result;
-};
-void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 
 const AnswerCase kAnswers[] = {
     {"OkClicked", DBMB_OK, IDOK, 0, IDOK},
@@ -106,13 +98,7 @@ class InstallerMessageBoxAnswerTest : public testing::TestWithParam<AnswerCase> 
 
 TEST_P(InstallerMessageBoxAnswerTest, AnswerIsTheExitCode)
 {
-    const AnswerCase& answer = GetParam();
-    ChildProcess probe = StartProbe(answer.set);
-    ASSERT_TRUE(probe.started()) << probe.startFailure();
-    const HWND box = WaitForVisibleDialog(probe.id(), &IsInstallerBox);
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(answer.key ? PostKey(box, answer.key) : PostClick(box, answer.button));
-    EXPECT_EQ(probe.WaitForExit(), answer.result);
+    ExpectAnswerIsExitCode(kInstallerProbe, kMessage, GetParam(), &IsInstallerBox);
 }
 
 INSTANTIATE_TEST_SUITE_P(InstallerAnswers, InstallerMessageBoxAnswerTest, testing::ValuesIn(kAnswers),

@@ -9,6 +9,7 @@
 
 #include "controls.h"
 #include "message_box_checks.h"
+#include "message_box_probe.h"
 #include "process.h"
 #include "toy.h"
 #include "top_windows.h"
@@ -21,7 +22,7 @@ constexpr char kMessage[] = "\n\nIs this the probe speaking?\nIt is.";
 
 ChildProcess StartProbe(int buttonSet)
 {
-    return ChildProcess(kPetProbe, std::to_string(buttonSet) + " \"" + kMessage + "\"", "");
+    return StartMessageBoxProbe(kPetProbe, buttonSet, kMessage);
 }
 
 struct ButtonSetCase {
@@ -54,15 +55,6 @@ INSTANTIATE_TEST_SUITE_P(Sets, MessageBoxButtonSetTest, testing::ValuesIn(kButto
                              return "Set" + std::to_string(tested.param.set);
                          });
 
-// An answer is a click on `button`, or else a press of `key`.
-struct AnswerCase {
-    const char* name;
-    int set;
-    int button;
-    UINT key;
-    DWORD result;
-};
-void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 
 const AnswerCase kAnswers[] = {
     {"OkClicked", 0, IDOK, 0, IDOK},
@@ -86,13 +78,7 @@ class MessageBoxAnswerTest : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(MessageBoxAnswerTest, AnswerIsTheExitCode)
 {
-    const AnswerCase& answer = GetParam();
-    ChildProcess probe = StartProbe(answer.set);
-    ASSERT_TRUE(probe.started()) << probe.startFailure();
-    const HWND box = WaitForVisibleDialog(probe.id(), &toy::IsMessageBox);
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(answer.key ? PostKey(box, answer.key) : PostClick(box, answer.button));
-    EXPECT_EQ(probe.WaitForExit(), answer.result);
+    ExpectAnswerIsExitCode(kPetProbe, kMessage, GetParam(), &toy::IsMessageBox);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, MessageBoxAnswerTest, testing::ValuesIn(kAnswers),
