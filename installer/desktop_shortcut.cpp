@@ -1,44 +1,11 @@
 #include "desktop_shortcut.h"
 
-#include <windows.h>
-#include <objbase.h>
-#include <shlobj.h>
-
 #include <vector>
 
 #include "install_plan.h"
+#include "shell_handles.h"
 
 namespace {
-// Releases a COM interface it owns.
-template <class Interface>
-class ComPtr {
-public:
-    ComPtr() = default;
-    ~ComPtr() { if (m_p) m_p->Release(); }
-    ComPtr(const ComPtr&) = delete;
-    ComPtr& operator=(const ComPtr&) = delete;
-    Interface* operator->() const { return m_p; }
-    Interface** out() { return &m_p; }
-    void** outVoid() { return reinterpret_cast<void**>(&m_p); }
-
-private:
-    Interface* m_p = nullptr;
-};
-
-// Frees an item list the shell allocated.
-class ItemList {
-public:
-    ItemList() = default;
-    ~ItemList() { ::CoTaskMemFree(m_p); }
-    ItemList(const ItemList&) = delete;
-    ItemList& operator=(const ItemList&) = delete;
-    LPITEMIDLIST get() const { return m_p; }
-    LPITEMIDLIST* out() { return &m_p; }
-
-private:
-    LPITEMIDLIST m_p = nullptr;
-};
-
 std::string DesktopFolder()
 {
     ItemList desktop;
@@ -56,8 +23,8 @@ void WriteDesktopShortcut(const std::string& target, const std::string& linkName
 
     ComPtr<IShellLinkA> link;
     ComPtr<IPersistFile> file;
-    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA, link.outVoid())) ||
-        FAILED(link->QueryInterface(IID_IPersistFile, file.outVoid())) || FAILED(link->SetPath(target.c_str())) ||
+    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA, link.out())) ||
+        FAILED(link->QueryInterface(IID_IPersistFile, file.out())) || FAILED(link->SetPath(target.c_str())) ||
         FAILED(link->SetDescription(linkName.c_str())) || FAILED(link->SetWorkingDirectory(workingDirectory.c_str())))
         return;
 

@@ -1,12 +1,10 @@
 #include "install_platform.h"
 
-#include <objbase.h>
-#include <shlobj.h>
-
 #include "current_directory.h"
 #include "keymar_app.h"
 #include "movano_dlg.h"
 #include "path_rules.h"
+#include "shell_handles.h"
 
 namespace {
 constexpr char kPickerTitle[] = "Select directory, where the program will be installed:";
@@ -19,13 +17,9 @@ std::optional<std::string> DialogInstallPlatform::PickFolder()
     info.pszDisplayName = displayName;
     info.lpszTitle = kPickerTitle;
     info.ulFlags = BIF_RETURNONLYFSDIRS;
-    const LPITEMIDLIST chosen = ::SHBrowseForFolderA(&info);
-    if (!chosen)
-        return std::nullopt;
+    const ItemList chosen(::SHBrowseForFolderA(&info));
     char path[MAX_PATH] = {};
-    const BOOL isFolder = ::SHGetPathFromIDListA(chosen, path);
-    ::CoTaskMemFree(chosen);
-    if (!isFolder)
+    if (!chosen || !::SHGetPathFromIDListA(chosen.get(), path))
         return std::nullopt;
     return std::string(path);
 }
