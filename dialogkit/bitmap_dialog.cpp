@@ -115,6 +115,15 @@ void CBitmapDialog::ReleaseBackground()
     m_pBackground = nullptr;
 }
 
+void CBitmapDialog::UseShapedLook(UINT bitmapId, COLORREF key)
+{
+    LoadBackground(bitmapId);
+    EnableShape(TRUE);
+    SetShapeKeyColor(key);
+    m_bClearStatics = TRUE;
+    m_bDragAnywhere = TRUE;
+}
+
 void CBitmapDialog::EnableShape(BOOL enable)
 {
     m_bShaped = enable;

@@ -35,6 +35,11 @@ public:
     void SetShapeKeyColor(COLORREF key);
     void RebuildShape();
 
+    // The look every shaped dialog of the programs takes in OnInitDialog: the
+    // bitmap as background, the outline cut at `key`, see-through statics,
+    // dragged by any point.
+    void UseShapedLook(UINT bitmapId, COLORREF key);
+
 protected:
     BOOL m_bShaped = FALSE;
     BOOL m_bClearStatics = TRUE;

@@ -47,11 +47,7 @@ BOOL CdBMessageBox::OnInitDialog()
 {
     CBitmapDialog::OnInitDialog();
 
-    LoadBackground(m_variant.backgroundBitmap);
-    EnableShape(TRUE);
-    SetShapeKeyColor(kOutlineKey);
-    m_bClearStatics = TRUE;
-    m_bDragAnywhere = TRUE;
+    UseShapedLook(m_variant.backgroundBitmap, kOutlineKey);
 
     for (size_t i = 0; i < m_variant.buttons.size(); ++i) {
         m_buttons[i].SetThemeHelper(&ProgramThemeHelper());

@@ -45,11 +45,7 @@ BOOL CMovanoDlg::OnInitDialog()
     CBitmapDialog::OnInitDialog();
     SetAppIcon(*this, m_hAppIcon);
 
-    LoadBackground(IDB_PANEL);
-    EnableShape(TRUE);
-    SetShapeKeyColor(kOutlineKey);
-    m_bClearStatics = TRUE;
-    m_bDragAnywhere = TRUE;
+    UseShapedLook(IDB_PANEL, kOutlineKey);
 
     StyleButton(m_btnContinue, colours::kHotGreen, kContinueTip);
     StyleButton(m_btnExit, colours::kHotRed, kExitTip);

@@ -74,11 +74,7 @@ BOOL CRufkinDlg::OnInitDialog()
     AddAboutEntry();
     SetAppIcon(*this, m_hAppIcon);
 
-    LoadBackground(IDB_DOG);
-    EnableShape(TRUE);
-    SetShapeKeyColor(kDogOutlineKey);
-    m_bClearStatics = TRUE;
-    m_bDragAnywhere = TRUE;
+    UseShapedLook(IDB_DOG, kDogOutlineKey);
 
     ColourButton(m_btnBark);
     ColourButton(m_btnStop);

@@ -1,10 +1,8 @@
 #include "shell_link.h"
 
-#include <windows.h>
-#include <objbase.h>
-#include <shlobj.h>
-
 #include <vector>
+
+#include "shell_handles.h"
 
 namespace {
 // COM for the calling thread for one scope.
@@ -21,26 +19,6 @@ public:
 
 private:
     bool m_ok;
-};
-
-// Releases the interface it owns.
-template <class Interface>
-class ComPtr {
-public:
-    ComPtr() = default;
-    ~ComPtr()
-    {
-        if (m_p)
-            m_p->Release();
-    }
-    ComPtr(const ComPtr&) = delete;
-    ComPtr& operator=(const ComPtr&) = delete;
-
-    Interface* operator->() const { return m_p; }
-    void** out() { return reinterpret_cast<void**>(&m_p); }
-
-private:
-    Interface* m_p = nullptr;
 };
 
 constexpr int kFieldChars = MAX_PATH;
